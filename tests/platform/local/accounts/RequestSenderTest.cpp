@@ -21,7 +21,7 @@ class RequestSenderTest : public testing::Test {
         return std::string("https://") + SigningServer::host + path;
     }
 
-    /// The status of one request, made with a sender of its own.
+    /// The status of one request, sent by a new sender.
     int status(const AccountRequest& request, const TransferOptions& options,
                const AccountSecrets& secrets = SigningServer::secrets()) {
         CurlRequestSender sender(options);
@@ -34,7 +34,7 @@ class RequestSenderTest : public testing::Test {
     SigningServer server;
 };
 
-/// A port of this machine that takes connections and says nothing.
+/// A port of this machine that accepts connections and never answers.
 class SilentPort {
   public:
     SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -53,7 +53,7 @@ class SilentPort {
         pollfd ready{socket_.get(), POLLIN, 0};
         return ::poll(&ready, 1, 0) > 0;
     }
-    /// Sends what is for the server here.
+    /// Sends requests for the server to this port.
     TransferOptions options(TransferOptions options) const {
         options.connectTo = std::string(SigningServer::host) + "::127.0.0.1:" + std::to_string(port_);
         options.connectTimeout = options.timeout = std::chrono::milliseconds(300);
@@ -130,7 +130,7 @@ TEST_F(RequestSenderTest, ServerOfAnUnknownAuthorityIsNotTrusted) {
     EXPECT_FALSE(server.hasRequest());
 }
 
-TEST_F(RequestSenderTest, SystemsAuthoritiesDoNotVouchForTheServer) {
+TEST_F(RequestSenderTest, SystemCertificatesAreNotUsed) {
     auto options = server.options();
     options.certificates.clear();
     EXPECT_EQ(status({"POST", url("/x"), {}, {}}, options), 0);
@@ -148,7 +148,7 @@ TEST_F(RequestSenderTest, RedirectionIsTheAnswer) {
     EXPECT_FALSE(server.hasRequest());
 }
 
-TEST_F(RequestSenderTest, WhatIsNoHttpsUrlIsNotSent) {
+TEST_F(RequestSenderTest, OnlyHttpsUrlsAreSent) {
     for (const auto* address : {"api.example.test/x", "", "https://", "https://user:word@api.example.test/x",
                                 "https://api.example.test/a b", "https://api.example.test/\r\nX: y"})
         EXPECT_EQ(status({"GET", address, {}, {}}), 0) << address;
@@ -167,14 +167,14 @@ TEST_F(RequestSenderTest, NobodyListeningIsNoAnswer) {
     EXPECT_EQ(status({"GET", url("/x"), {}, {}}, options), 0);
 }
 
-TEST_F(RequestSenderTest, ServerThatNeverAnswersIsGivenUp) {
+TEST_F(RequestSenderTest, ServerThatNeverAnswersTimesOut) {
     auto options = server.options();
     options.timeout = std::chrono::milliseconds(300);
     EXPECT_EQ(status({"GET", url("/silent"), {}, {}}, options), 0);
     EXPECT_EQ(server.request()["path"], "/silent");
 }
 
-TEST_F(RequestSenderTest, ConnectionThatIsNeverMadeIsGivenUp) {
+TEST_F(RequestSenderTest, ConnectionThatIsNeverMadeTimesOut) {
     const SilentPort port;
     EXPECT_EQ(status({"GET", url("/x"), {}, {}}, port.options(server.options())), 0);
     EXPECT_TRUE(port.hasConnection());
@@ -199,7 +199,7 @@ TEST_F(RequestSenderTest, SlowRequestDoesNotHoldUpAnother) {
     EXPECT_FALSE(silent.isThere());
 }
 
-TEST_F(RequestSenderTest, EndWaitsForWhatIsUnderWay) {
+TEST_F(RequestSenderTest, DestructorWaitsForRunningRequests) {
     std::optional<CurlRequestSender> sender(server.options());
     Answer<int> answer;
     sender->send({"GET", url("/slow"), {}, {}}, SigningServer::secrets(), answer.completion());
@@ -208,7 +208,7 @@ TEST_F(RequestSenderTest, EndWaitsForWhatIsUnderWay) {
     EXPECT_EQ(answer.get(), 200);
 }
 
-TEST_F(RequestSenderTest, EndBreaksOffWhatTakesTooLong) {
+TEST_F(RequestSenderTest, DestructorAbortsSlowRequests) {
     std::optional<CurlRequestSender> sender(server.options());
     Answer<int> answer;
     sender->send({"GET", url("/silent"), {}, {}}, SigningServer::secrets(), answer.completion());
